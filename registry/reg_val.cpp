@@ -65,6 +65,13 @@ void RegValAccess::Store(CRegVal& value, DWORD type, DWORD size,
   value.m_dwType = type;
 }
 
+void RegValAccess::Truncate(CRegVal& value, DWORD size) {
+  if (size == 0) {
+    value.m_pData[0] = 0;
+  }
+  value.m_dwSize = std::clamp<DWORD>(size, 1, value.m_dwSize);
+}
+
 // The other constructors delegate to this one, so the heap is destroyed if they throw.
 CRegVal::CRegVal() : m_hHeap(HeapCreate(0, 0, 0)) {
   if (m_hHeap == nullptr) {
