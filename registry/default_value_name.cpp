@@ -11,7 +11,7 @@
 
 namespace {
 
-constinit std::mutex g_nameMutex;
+std::mutex g_nameMutex;
 
 void DestroyDefaultValueName() { std::destroy_at(&g_strDefaultValueName); }
 

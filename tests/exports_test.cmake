@@ -17,8 +17,29 @@ foreach(member
   list(APPEND expected "CRegVal::${member}()")
 endforeach()
 
-execute_process(COMMAND ${NM} --dynamic --defined-only --demangle --format=just-symbols ${LIBRARY}
-  OUTPUT_VARIABLE exported OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+function(run output)
+  execute_process(COMMAND ${ARGN}
+    OUTPUT_VARIABLE text OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(${output} "${text}" PARENT_SCOPE)
+endfunction()
+
+if(LIBRARY MATCHES "\\.dll$")
+  run(headers ${OBJDUMP} --private-headers ${LIBRARY})
+
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  list(FILTER imports EXCLUDE REGEX ": (ADVAPI32|KERNEL32|USER32|msvcrt)\\.dll")
+  if(imports)
+    message(FATAL_ERROR "Needs more than the system's DLLs: ${imports}")
+  endif()
+
+  # Each line of the table ends with a name.
+  string(REGEX MATCH "Name Pointer\\] Table[^\n]*\n((\t[^\n]+\n)+)" table "${headers}")
+  string(REGEX REPLACE "[^\n]* ([^ \n]+)\n" "\\1;" symbols "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "objdump$" "c++filt" demangler ${OBJDUMP})
+  run(exported ${demangler} --no-strip-underscore ${symbols})
+else()
+  run(exported ${NM} --dynamic --defined-only --demangle --format=just-symbols ${LIBRARY})
+endif()
 string(REPLACE "\n" ";" exported "${exported}")
 
 list(REMOVE_DUPLICATES exported)  # constructors and destructors have two symbols each

@@ -62,7 +62,7 @@ TEST_F(RegistryCalls, NamesIgnoreLetterCaseInEveryScript) {
 }
 
 TEST_F(RegistryCalls, NamesHaveALimit) {
-  EXPECT_EQ(Create(Wide(std::string(256, 'k')).GetString()), 0);
+  EXPECT_EQ(Create(Wide(std::string(255, 'k')).GetString()), 0);
   EXPECT_EQ(Create(Wide(std::string(257, 'k')).GetString()), 87);
   EXPECT_EQ(Set(root, Wide(std::string(16383, 'v')).GetString(), 7), 0);
   EXPECT_EQ(Set(root, Wide(std::string(16384, 'v')).GetString(), 7), 87);

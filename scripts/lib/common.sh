@@ -16,6 +16,10 @@ is_present() {
   case $1 in
     libcrypto++-dev) has_header cryptopp/cryptlib.h ;;
     libgtest-dev) has_header gtest/gtest.h ;;
+    dpkg-dev) has_command dpkg-source ;;
+    g++-mingw-w64-x86-64-posix) has_command x86_64-w64-mingw32-g++-posix ;;
+    googletest) [[ -d /usr/src/googletest ]] ;;
+    wine64) [[ -x /usr/lib/wine/wine64 ]] || has_command wine64 ;;
     ninja-build) has_command ninja ;;
     *) has_command "$1" ;;
   esac
