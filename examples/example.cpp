@@ -21,9 +21,9 @@ bool SignAndVerify() {
     return false;
   }
 
-  const auto verify = [&](const char* text) {
-    const bool valid = verifyMessage(publicKey, text, signature);
-    std::cout << text << ": " << (valid ? "accepted" : "refused") << '\n';
+  const auto verify = [&](const char* candidate) {
+    const bool valid = verifyMessage(publicKey, candidate, signature);
+    std::cout << candidate << ": " << (valid ? "accepted" : "refused") << '\n';
     return valid;
   };
   std::cout << "Public key:    " << publicKey << "\nSignature:     " << signature << '\n';

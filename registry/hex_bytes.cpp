@@ -1,7 +1,7 @@
 #include "registry/hex_bytes.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
 
 using orvane::Index;
 using orvane::WideView;
@@ -9,44 +9,48 @@ using orvane::WideView;
 namespace {
 
 constexpr WideView kDigits = ORVANE_TEXT("0123456789abcdef");
+constexpr WideView kCapitalDigits = ORVANE_TEXT("0123456789ABCDEF");
 constexpr WideView kContinuation = ORVANE_TEXT("\\\n");
 
 bool IsWhiteSpace(WCHAR unit) { return unit == ' ' || (unit >= '\t' && unit <= '\r'); }
 
-std::optional<int> ReadDigit(WCHAR unit) {
-  if (unit >= '0' && unit <= '9') {
-    return unit - '0';
-  }
-  if (unit >= 'a' && unit <= 'f') {
-    return unit - 'a' + 10;
-  }
-  if (unit >= 'A' && unit <= 'F') {
-    return unit - 'A' + 10;
-  }
-  return std::nullopt;
-}
+constexpr int kNoDigit = -1;
 
-std::optional<int> ReadPair(WCHAR first, WCHAR second) {
-  const auto high = ReadDigit(first);
-  const auto low = ReadDigit(second);
-  if (high && low) {
-    return *high * 16 + *low;
+// A table, because testing for the three ranges would mispredict on every other digit.
+constexpr auto kDigitValues = [] {
+  std::array<int, 0x80> values{};
+  values.fill(kNoDigit);
+  for (std::size_t value = 0; value < kDigits.size(); ++value) {
+    values[kDigits[value]] = values[kCapitalDigits[value]] = static_cast<int>(value);
+  }
+  return values;
+}();
+
+int ReadDigit(WCHAR unit) { return unit < kDigitValues.size() ? kDigitValues[unit] : kNoDigit; }
+
+// The pair's number, or kNoDigit.
+int ReadPair(WCHAR first, WCHAR second) {
+  const int high = ReadDigit(first);
+  const int low = ReadDigit(second);
+  if (high != kNoDigit && low != kNoDigit) {
+    return high * 16 + low;
   }
   return IsWhiteSpace(first) ? low : high;
 }
 
 }  // namespace
 
-CString FormatHexBytes(const BYTE* bytes, DWORD count, const CString& separator,
-                       DWORD bytesPerLine) {
-  CString list;
+CString FormatHexBytes(const BYTE* bytes, DWORD count, const CString& separator, DWORD bytesPerLine,
+                       const CString& prefix) {
+  CString list = prefix;
   if (count == 0) {
     return list;
   }
   const DWORD last = count - 1;
   const DWORD continuations = bytesPerLine == 0 ? 0 : last / bytesPerLine;
-  WCHAR* next = list.GetBuffer(Index{2} * count + separator.GetLength() * last +
-                               std::ssize(kContinuation) * continuations);
+  const Index length =
+      Index{2} * count + separator.GetLength() * last + std::ssize(kContinuation) * continuations;
+  WCHAR* next = list.GetBuffer(prefix.GetLength() + length) + prefix.GetLength();
 
   for (DWORD i = 0; i < count; ++i) {
     *next++ = kDigits[bytes[i] / 16];
@@ -73,8 +77,8 @@ HRESULT ParseHexBytes(CString& text, const CString& separator, CByteArray& bytes
   const WCHAR* units = text.GetString();
   for (Index i = 0; i < text.GetLength(); i += 2) {
     // A last unit on its own is paired with the terminator.
-    if (const auto number = ReadPair(units[i], units[i + 1])) {
-      bytes.Add(static_cast<BYTE>(*number));
+    if (const int number = ReadPair(units[i], units[i + 1]); number != kNoDigit) {
+      bytes.Add(static_cast<BYTE>(number));
     } else {
       result = E_FAIL;
     }

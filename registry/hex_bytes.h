@@ -9,8 +9,10 @@
 // Writes two lower-case digits for each byte, with the separator between bytes. Unless
 // bytesPerLine is 0, a backslash and a line feed follow each byte (and its separator) whose index
 // is a positive multiple of it. The first line thus has one byte more than the others.
-CString FormatHexBytes(const BYTE* bytes, DWORD count, const CString& separator,
-                       DWORD bytesPerLine);
+//
+// The list comes behind `prefix`, which saves the caller a copy of a text that may be huge.
+CString FormatHexBytes(const BYTE* bytes, DWORD count, const CString& separator, DWORD bytesPerLine,
+                       const CString& prefix = {});
 
 // Removes the separators and line continuations from `text`, then reads what is left strictly in
 // pairs and appends their bytes. A pair is read up to its first non-digit, behind any white space.

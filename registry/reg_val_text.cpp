@@ -84,8 +84,8 @@ CString CRegVal::GetFormattedValue(bool quoteStrings, bool wrapHex) {
       }
       break;
     case TypeGroup::kBytes:
-      form = FormatHexBytes(m_pData, m_dwSize, kByteSeparator, wrapHex ? kBytesPerLine : 0);
-      form.Format(ORVANE_TEXT("%s:%s"), BytePrefix(m_dwType), form.GetString());
+      form.Format(ORVANE_TEXT("%s:"), BytePrefix(m_dwType));
+      form = FormatHexBytes(m_pData, m_dwSize, kByteSeparator, wrapHex ? kBytesPerLine : 0, form);
       break;
     case TypeGroup::kNumber:
       if (DWORD number = 0; GetValue(number)) {

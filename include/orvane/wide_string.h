@@ -4,7 +4,7 @@
 #include <orvane/exceptions.h>
 #include <orvane/types.h>
 
-#include <utility>
+#include <algorithm>
 
 // A string of 16-bit units, which may include NULs. An operation that runs out of memory throws
 // CMemoryException and leaves the string as it was. Arguments may refer to the string itself.
@@ -54,22 +54,31 @@ class CString {
 
   // Replaces every occurrence in one pass from left to right: matches do not overlap, and the
   // result is not searched again. An empty oldText changes nothing.
-  void Replace(const CString& oldText, const CString& newText) {
+  void Replace(CString oldText, CString newText) {
     const orvane::WideView pattern = oldText.m_units;
-    orvane::WideView rest = m_units;
-    std::size_t match = pattern.empty() ? kNotFound : rest.find(pattern);
-    if (match == kNotFound) {
+    const orvane::WideView replacement = newText.m_units;
+    if (pattern.empty()) {
       return;
     }
-    orvane::WideString result;
-    result.reserve(rest.size());
-    for (; match != kNotFound; match = rest.find(pattern)) {
-      result += rest.substr(0, match);
-      result += newText.m_units;
-      rest.remove_prefix(match + pattern.size());
+    // Works in place. Room made at the front keeps the writing from overtaking the reading.
+    std::size_t room = 0;
+    if (replacement.size() > pattern.size()) {
+      room = CountMatches(pattern) * (replacement.size() - pattern.size());
+      m_units.insert(0, room, 0);
     }
-    result += rest;
-    m_units = std::move(result);
+    WCHAR* write = m_units.data();
+    WCHAR* read = write + room;
+    WCHAR* const end = write + m_units.size();
+    while (read != end) {
+      WCHAR* const match = std::search(read, end, pattern.begin(), pattern.end());
+      write = write == read ? match : std::copy(read, match, write);
+      if (match == end) {
+        break;
+      }
+      write = std::copy(replacement.begin(), replacement.end(), write);
+      read = match + pattern.size();
+    }
+    m_units.resize(static_cast<std::size_t>(write - m_units.data()));
   }
 
   // Each removes the whole run of the given characters at its end of the string.
@@ -93,6 +102,15 @@ class CString {
 
   [[nodiscard]] std::size_t CountOf(Index count) const {
     return orvane::detail::FittingSize(m_units, static_cast<std::size_t>(count));
+  }
+
+  [[nodiscard]] std::size_t CountMatches(orvane::WideView pattern) const {
+    std::size_t count = 0;
+    for (std::size_t at = m_units.find(pattern); at != kNotFound;
+         at = m_units.find(pattern, at + pattern.size())) {
+      ++count;
+    }
+    return count;
   }
 
   orvane::WideString m_units;

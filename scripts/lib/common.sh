@@ -14,6 +14,7 @@ has_header() { g++ -E -x c++ -include "$1" /dev/null >/dev/null 2>&1; }
 # Whether what a Debian package would provide is here, however it was installed.
 is_present() {
   case $1 in
+    libbenchmark-dev) has_header benchmark/benchmark.h ;;
     libcrypto++-dev) has_header cryptopp/cryptlib.h ;;
     libgtest-dev) has_header gtest/gtest.h ;;
     dpkg-dev) has_command dpkg-source ;;

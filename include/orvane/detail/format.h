@@ -73,7 +73,7 @@ void Convert(WideString& output, const Conversion& conversion, Number number) {
   using Promoted = decltype(+number);
   Require(conversion.letter == 'd' || conversion.letter == 'u' || conversion.letter == 'x');
 
-  char digits[sizeof "18446744073709551615"];
+  char digits[sizeof "18446744073709551615"] = {};
   char* first = digits;
   char* const last =
       conversion.letter == 'd'
