@@ -11,6 +11,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
 bool CreatePrivateFile(const std::string& name) {
   std::error_code ignored;
   if (fs::status(name, ignored).type() != fs::file_type::not_found) {
@@ -18,10 +20,11 @@ bool CreatePrivateFile(const std::string& name) {
   }
   // No O_EXCL: it would refuse a dangling link, and leave the writer to create that link's target
   // readable by everyone.
-  const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kOwnerOnly);
   if (file < 0) {
     return false;
   }
+  fchmod(file, kOwnerOnly);  // a strict umask may have taken the right to write it
   close(file);
   return true;
 }

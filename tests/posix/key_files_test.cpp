@@ -20,10 +20,13 @@ TEST_F(PosixKeyFiles, NewPrivateKeyIsItsOwnersAlone) {
   const mode_t previous = umask(0);
   EXPECT_TRUE(generateAndSaveKeyPair("private", "public"));
   EXPECT_TRUE(generateAndSaveKeyPair("dangling", "public"));
+  umask(0277);
+  EXPECT_TRUE(generateAndSaveKeyPair("strict", "public"));
   umask(previous);
 
   EXPECT_EQ(Mode("private"), 0600U);
   EXPECT_EQ(Mode("target"), 0600U);
+  EXPECT_EQ(Mode("strict"), 0600U);
   EXPECT_EQ(Mode("public"), 0666U);
 }
 
