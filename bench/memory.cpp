@@ -26,6 +26,17 @@ long PeakOf(Work work) {
   return g_peak - before;
 }
 
+double SizeOf(const CString& text) { return static_cast<double>(text.GetLength()) * sizeof(WCHAR); }
+
+void ReportPeaks(const char* name, CRegVal& value, const CString& source) {
+  CString form;
+  const long formatting = PeakOf([&] { form = value.GetFormattedValue(true, true); });
+  const long parsing = PeakOf([&] { const CRegVal parsed(source.GetString(), value.GetType()); });
+  std::printf("Formatting %s peaks at %.2f times the text, parsing at %.2f (limit 4)\n", name,
+              static_cast<double>(formatting) / SizeOf(form),
+              static_cast<double>(parsing) / SizeOf(source));
+}
+
 long ProcessSize() {
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages;
@@ -70,13 +81,17 @@ int main() {
     std::printf("A value of %u bytes takes %ld more from the heap\n", size, cost - size);
   }
 
-  CRegVal value(bytes.data(), static_cast<DWORD>(bytes.size()));
-  CString text;
-  const long formatting = PeakOf([&] { text = value.GetFormattedValue(true, true); });
-  const long parsing = PeakOf([&] { const CRegVal back(text.GetString(), REG_BINARY); });
-  const auto textSize = static_cast<double>(text.GetLength()) * sizeof(WCHAR);
-  std::printf("Formatting 1 MiB peaks at %.2f times the text, parsing at %.2f (limit 4)\n",
-              static_cast<double>(formatting) / textSize, static_cast<double>(parsing) / textSize);
+  CRegVal binary(bytes.data(), static_cast<DWORD>(bytes.size()));
+  ReportPeaks("bytes", binary, binary.GetFormattedValue(true, true));
+  CString units;
+  std::fill_n(units.GetBuffer(1 << 20), 1 << 20, 'a');
+  CRegVal text(units.GetString());
+  ReportPeaks("text", text, units);
+  for (orvane::Index i = 1; i < units.GetLength(); i += 2) {
+    units.GetBuffer()[i] = 0;
+  }
+  CRegVal list(units.GetString(), REG_MULTI_SZ);
+  ReportPeaks("a list of letters", list, units);
 
   ReportGrowth("value lifetimes", [&] { const CRegVal small(bytes.data(), 100); });
   char signature[17];

@@ -1,4 +1,4 @@
-// What the loader's entry calls, on the thread that loads or unloads the module.
+// What the loader's entry calls.
 #pragma once
 
 #include "platform/system.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/heap.h"
@@ -18,24 +19,6 @@ using orvane::detail::Require;
 static_assert(sizeof(CRegVal) == 24, "Hosts allocate the objects");
 
 namespace {
-
-template <typename Element>
-std::span<const std::byte> BytesOf(const Element* elements, std::size_t count) {
-  return std::as_bytes(std::span(elements, count));
-}
-
-// The whole units among the value's bytes.
-WideView UnitsOf(const CRegVal& value) {
-  return {reinterpret_cast<const WCHAR*>(value.GetRawData()), value.GetSize() / sizeof(WCHAR)};
-}
-
-WideView UpToNul(WideView units) { return units.substr(0, units.find(WCHAR{0})); }
-
-CString ToCString(WideView units) {
-  CString text;
-  text.SetString(units.data(), std::ssize(units));
-  return text;
-}
 
 void StoreList(CRegVal& value, std::span<const WideView> texts) {
   const DWORD size = ListSize(texts);
@@ -167,11 +150,7 @@ bool CRegVal::GetValue(CStringArray& texts) const {
     return false;
   }
   texts.RemoveAll();
-  WideView rest = UnitsOf(*this);
-  for (WideView text = UpToNul(rest); !text.empty(); text = UpToNul(rest)) {
-    texts.Add(ToCString(text));
-    rest.remove_prefix(std::min(text.size() + 1, rest.size()));
-  }
+  ForEachText(*this, [&texts](CString text) { texts.Add(std::move(text)); });
   return true;
 }
 

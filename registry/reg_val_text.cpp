@@ -8,6 +8,7 @@
 
 #include "framework/narrow_text.h"
 #include "registry/hex_bytes.h"
+#include "registry/reg_val_access.h"
 #include "registry/value_layout.h"
 
 namespace {
@@ -40,12 +41,13 @@ DWORD ParseNumber(const WCHAR* text) {
   return static_cast<DWORD>(std::clamp<long long>(number, INT32_MIN, UINT32_MAX));
 }
 
-CStringArray ParseList(const WCHAR* text) {
-  CStringArray texts;
-  for (; *text != 0; text += orvane::ViewOf(text).size() + 1) {
-    texts.Add(text);
+// The texts already lie one behind the other as a value holds them, so they are stored in one go.
+void ParseList(const WCHAR* texts, CRegVal& value) {
+  std::size_t length = 0;
+  while (texts[length] != 0) {
+    length += orvane::ViewOf(texts + length).size() + 1;
   }
-  return texts;
+  RegValAccess::Store(value, REG_MULTI_SZ, ListSize(length), BytesOf(texts, length));
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ CRegVal::CRegVal(const WCHAR* text, DWORD type) : CRegVal() {
       SetValue(ParseNumber(text));
       break;
     case TypeGroup::kList:
-      SetValue(ParseList(text));
+      ParseList(text, *this);
       break;
     case TypeGroup::kOther:
       break;
@@ -93,11 +95,7 @@ CString CRegVal::GetFormattedValue(bool quoteStrings, bool wrapHex) {
       }
       break;
     case TypeGroup::kList:
-      if (CStringArray texts; GetValue(texts)) {
-        for (orvane::Index i = 0; i < texts.GetSize(); ++i) {
-          form.Append(texts[i]);
-        }
-      }
+      ForEachText(*this, [&form](const CString& text) { form.Append(text); });
       break;
     case TypeGroup::kOther:
       break;

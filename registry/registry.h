@@ -1,4 +1,4 @@
-// Reading and writing registry values under a root key that the caller supplies.
+// Moves values between CRegVal objects and the registry, starting from a key of the caller's.
 //
 // Paths are relative to that key, with backslashes between the names. A value name that is null,
 // empty, or g_strDefaultValueName in any letter case means the key's default value. Whatever the
@@ -24,8 +24,8 @@
 [[nodiscard]] bool WriteRegistryValue(const WCHAR* subkeyPath, const WCHAR* valueName,
                                       CRegVal& value, HKEY rootKey);
 
-// The same under a root key that it remembers but does not own. Once an operation has closed that
-// key, the object keeps the closed handle until SetRootKey replaces it.
+// The same under a root key that it remembers but does not own. It does not notice when an
+// operation closes that key: call SetRootKey before the next one, or it gets a stale handle.
 //
 // Distinct objects may be built and used on different threads at once.
 class CRegistry {

@@ -1,10 +1,11 @@
 // How the registry lays out the values of each type.
 #pragma once
 
-#include <orvane/exceptions.h>
-#include <orvane/types.h>
+#include <orvane/reg_val.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <limits>
 #include <span>
 
@@ -44,11 +45,44 @@ inline DWORD ValueSize(std::size_t bytes) {
 // The size of that many units and a NUL.
 inline DWORD TextSize(std::size_t length) { return ValueSize((length + 1) * sizeof(WCHAR)); }
 
-// The size of the texts with their NULs, and the closing NUL. The empty list has two NULs.
+// The size of a list whose texts, with their NULs, have that many units. A NUL closes the list,
+// and the empty one has two.
+inline DWORD ListSize(std::size_t length) { return TextSize(std::max<std::size_t>(length, 1)); }
+
 inline DWORD ListSize(std::span<const orvane::WideView> texts) {
-  std::size_t length = texts.empty() ? 1 : 0;
+  std::size_t length = 0;
   for (const orvane::WideView text : texts) {
     length += text.size() + 1;
   }
-  return TextSize(length);
+  return ListSize(length);
+}
+
+template <typename Element>
+std::span<const std::byte> BytesOf(const Element* elements, std::size_t count) {
+  return std::as_bytes(std::span(elements, count));
+}
+
+// The whole units among the value's bytes.
+inline orvane::WideView UnitsOf(const CRegVal& value) {
+  return {reinterpret_cast<const WCHAR*>(value.GetRawData()), value.GetSize() / sizeof(WCHAR)};
+}
+
+inline orvane::WideView UpToNul(orvane::WideView units) {
+  return units.substr(0, units.find(WCHAR{0}));
+}
+
+inline CString ToCString(orvane::WideView units) {
+  CString text;
+  text.SetString(units.data(), std::ssize(units));
+  return text;
+}
+
+// Hands out the texts of a list, up to an empty one or the end of the bytes.
+template <typename Visit>
+void ForEachText(const CRegVal& list, Visit visit) {
+  orvane::WideView rest = UnitsOf(list);
+  for (orvane::WideView text = UpToNul(rest); !text.empty(); text = UpToNul(rest)) {
+    visit(ToCString(text));
+    rest.remove_prefix(std::min(text.size() + 1, rest.size()));
+  }
 }

@@ -48,8 +48,14 @@ TEST(String, ReplacesInOnePass) {
   const struct {
     const char *text, *oldText, *newText, *result;
   } cases[] = {
-      {",a,,b,", ",", "", "ab"}, {"aabb", "ab", "", "ab"},    {"aaa", "aa", "", "a"},
-      {"abc", "", "x", "abc"},   {"aba", "a", "aa", "aabaa"}, {"a", "ab", "", "a"},
+      {",a,,b,", ",", "", "ab"},
+      {"aabb", "ab", "", "ab"},
+      {"aaa", "aa", "", "a"},
+      {"abc", "", "x", "abc"},
+      {"aba", "a", "aa", "aabaa"},
+      {"a", "ab", "", "a"},
+      {"aabaabaac", "aabaac", "-", "aab-"},
+      {"abaab", "ab", "<ab>", "<ab>a<ab>"},
   };
   for (const auto& [before, oldText, newText, result] : cases) {
     CString text = Wide(before);

@@ -18,8 +18,8 @@
 //
 // Constructors, setters and assignments throw CMemoryException if memory runs out or the size
 // does not fit 32 bits, and CInvalidArgException for a null pointer that they would have to read.
-// The value is then unchanged. Their source may lie in the value's own bytes. They never leave a
-// value without bytes: where there is nothing to store, it gets one zero byte.
+// The value is then unchanged. Their source may lie in the value's own bytes. Setting zero bytes,
+// or assigning a value that has none, stores one zero byte.
 //
 // Objects share nothing. One object on several threads needs the caller's lock.
 class ORVANE_API CRegVal {
@@ -35,7 +35,7 @@ class ORVANE_API CRegVal {
 
   // Reads a text as the given type. A null text is the empty one. Within a group the value ends
   // with the first type, whichever was given.
-  //   text     Stored as it is; GetUnformattedValue takes quotes off beforehand.
+  //   text     Stored as it is, quotes included. Call GetUnformattedValue first to drop them.
   //   bytes    The prefix, colons, commas and line continuations are dropped, and the rest is read
   //            strictly in pairs: "1,2,3" is 12 03. A pair that does not read is skipped.
   //   number   Decimal, behind optional white space and a sign; 0 without digits. Limited to

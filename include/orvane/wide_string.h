@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/detail/format.h>
+#include <orvane/detail/searcher.h>
 #include <orvane/exceptions.h>
 #include <orvane/types.h>
 
@@ -49,28 +50,31 @@ class CString {
   // The index of the first occurrence from start on, or -1.
   [[nodiscard]] Index Find(const CString& text, Index start = 0) const {
     const std::size_t found = m_units.find(text.m_units, static_cast<std::size_t>(start));
-    return found == kNotFound ? -1 : static_cast<Index>(found);
+    return found == orvane::WideString::npos ? -1 : static_cast<Index>(found);
   }
 
-  // Replaces every occurrence in one pass from left to right: matches do not overlap, and the
-  // result is not searched again. An empty oldText changes nothing.
+  // Takes linear time. Only what stood in the string beforehand is matched, each unit at most once
+  // and the leftmost match first. There are no matches for an empty oldText.
   void Replace(CString oldText, CString newText) {
     const orvane::WideView pattern = oldText.m_units;
     const orvane::WideView replacement = newText.m_units;
     if (pattern.empty()) {
       return;
     }
+    const orvane::detail::Searcher searcher(pattern);
+
     // Works in place. Room made at the front keeps the writing from overtaking the reading.
     std::size_t room = 0;
     if (replacement.size() > pattern.size()) {
-      room = CountMatches(pattern) * (replacement.size() - pattern.size());
+      room = searcher.Count(GetBuffer(), GetBuffer() + GetLength()) *
+             (replacement.size() - pattern.size());
       m_units.insert(0, room, 0);
     }
     WCHAR* write = m_units.data();
     WCHAR* read = write + room;
     WCHAR* const end = write + m_units.size();
     while (read != end) {
-      WCHAR* const match = std::search(read, end, pattern.begin(), pattern.end());
+      WCHAR* const match = searcher.Find(read, end);
       write = write == read ? match : std::copy(read, match, write);
       if (match == end) {
         break;
@@ -98,19 +102,8 @@ class CString {
   }
 
  private:
-  static constexpr std::size_t kNotFound = orvane::WideView::npos;
-
   [[nodiscard]] std::size_t CountOf(Index count) const {
     return orvane::detail::FittingSize(m_units, static_cast<std::size_t>(count));
-  }
-
-  [[nodiscard]] std::size_t CountMatches(orvane::WideView pattern) const {
-    std::size_t count = 0;
-    for (std::size_t at = m_units.find(pattern); at != kNotFound;
-         at = m_units.find(pattern, at + pattern.size())) {
-      ++count;
-    }
-    return count;
   }
 
   orvane::WideString m_units;

@@ -90,9 +90,20 @@ void Convert(WideString& output, const Conversion& conversion, Number number) {
   output.append(first, last);
 }
 
+template <typename Argument>
+std::size_t TextLength([[maybe_unused]] const Argument& argument) {
+  if constexpr (std::is_integral_v<Argument>) {
+    return 0;
+  } else {
+    return ViewOf(argument).size();
+  }
+}
+
 template <typename... Arguments>
 WideString Format(WideView format, const Arguments&... arguments) {
   WideString output;
+  // Otherwise one unit behind a long text would double the buffer.
+  output.reserve((format.size() + ... + TextLength(arguments)));
   ((Require(CopyPlainText(format, output)), Convert(output, TakeConversion(format), arguments)),
    ...);
   Require(!CopyPlainText(format, output));
