@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <latch>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -182,11 +182,15 @@ TEST_F(RegistryAccess, DefaultNameAppliesOnceAConstructorFindsIt) {
 TEST_F(RegistryAccess, ThreadsMayRaceForTheFirstLoadOfTheDefaultName) {
   constexpr DWORD kThreads = 8;
   UseResources(SourceWithDefaultName());
-  std::latch start(kThreads);
+  // Not a std::latch: MinGW's can miss its wake-up and leave a thread waiting for good.
+  std::atomic<DWORD> arrived = 0;
   std::vector<std::jthread> threads;
   for (DWORD i = 0; i < kThreads; ++i) {
-    threads.emplace_back([&start, i, path = Path(std::to_string(i))] {
-      start.arrive_and_wait();
+    threads.emplace_back([&arrived, i, path = Path(std::to_string(i))] {
+      ++arrived;
+      while (arrived < kThreads) {
+        std::this_thread::yield();
+      }
       for (DWORD round = 0; round < 50; ++round) {
         CRegVal written(i * 100 + round);
         CRegVal read;
