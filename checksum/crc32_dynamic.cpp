@@ -11,9 +11,13 @@ constexpr DWORD kReflectedPolynomial = 0xEDB88320;
 template <typename Element>
 DWORD Checksum(const DWORD* table, bool readable, const Element* input, std::size_t count,
                DWORD& crc) {
-  if (table == nullptr || !readable) {
+  if (table == nullptr) {
     crc = 0;
-    return table == nullptr ? ERROR_CRC : ERROR_INVALID_PARAMETER;
+    return ERROR_CRC;
+  }
+  if (!readable) {
+    crc = 0;
+    return ERROR_INVALID_PARAMETER;
   }
   DWORD remainder = 0xFFFFFFFF;
   for (const Element element : std::span(input, count)) {

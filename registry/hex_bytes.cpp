@@ -69,7 +69,7 @@ HRESULT ParseHexBytes(CString& text, const CString& separator, CByteArray& bytes
   text.Replace(separator, {});
   // The longest first: a line feed left over from it would shift all the pairs behind it.
   for (const WCHAR* continuation :
-       {ORVANE_TEXT("\\\r\n"), ORVANE_TEXT("\\\n"), ORVANE_TEXT("\\\r")}) {
+       {ORVANE_TEXT("\\\r\n"), kContinuation.data(), ORVANE_TEXT("\\\r")}) {
     text.Replace(continuation, {});
   }
 
