@@ -1,12 +1,4 @@
-// As posix/intercept.h. Windows calls its system through pointers, so those are what is replaced.
+// As posix/intercept.h. On Windows the library has a use for the same two macros itself.
 #pragma once
 
-#define INTERCEPT(Result, name, parameters)                             \
-  static Result Intercepted##name parameters;                           \
-  extern "C" {                                                          \
-  extern decltype(&Intercepted##name) __real___imp_##name;              \
-  decltype(&Intercepted##name) __wrap___imp_##name = Intercepted##name; \
-  }                                                                     \
-  static Result Intercepted##name parameters
-
-#define REAL(name) __real___imp_##name
+#include "platform/windows/intercept.h"
