@@ -26,7 +26,9 @@ std::optional<Signature> trySigning(RandomNumberGenerator& pool, const EcPrivate
   if (!key.Validate(pool, kValidationLevel)) {
     throw std::string("Private Key Validation Failure");
   }
-  const Scheme::Signer signer(key);
+  // Not from the whole key: that assigns a ByteQueue, which frees its nodes before it allocates new
+  // ones. If memory runs out in between, they are freed again, and the host dies of it.
+  const Scheme::Signer signer(key.GetGroupParameters(), key.GetPrivateExponent());
   Signature signature{};
   signer.SignMessage(pool, reinterpret_cast<const CryptoPP::byte*>(message.data()), message.size(),
                      signature.data());
