@@ -32,9 +32,11 @@ if(LIBRARY MATCHES "\\.dll$")
     message(FATAL_ERROR "Needs more than the system's DLLs: ${imports}")
   endif()
 
-  # Each line of the table ends with a name.
+  # An entry of the table begins with its number in brackets and ends with its name. Any other
+  # line is a heading.
   string(REGEX MATCH "Name Pointer\\] Table[^\n]*\n((\t[^\n]+\n)+)" table "${headers}")
-  string(REGEX REPLACE "[^\n]* ([^ \n]+)\n" "\\1;" symbols "${CMAKE_MATCH_1}")
+  string(REGEX MATCHALL "\t\\[ *[0-9]+\\][^\n]+" symbols "${CMAKE_MATCH_1}")
+  list(TRANSFORM symbols REPLACE ".* " "")
   string(REGEX REPLACE "objdump$" "c++filt" demangler ${OBJDUMP})
   run(exported ${demangler} --no-strip-underscore ${symbols})
 else()
