@@ -58,7 +58,8 @@ void ReportGrowth(const char* name, Work work) {
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Not inlined, or the compiler takes malloc and free for the wrong partners of new and delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   void* block = std::malloc(size);
   if (block == nullptr) {
     throw std::bad_alloc();

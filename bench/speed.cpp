@@ -115,8 +115,7 @@ void Format1MiB(benchmark::State& state) {
 void Parse1MiB(benchmark::State& state) {
   const BinaryValue binary(kMiB);
   const std::string text = bare::PrintBytes(binary.bytes);
-  Compare(
-      state, 0.5, [&] { return binary.Parse(); }, [&] { return bare::ScanBytes(text); });
+  Compare(state, 0.5, [&] { return binary.Parse(); }, [&] { return bare::ScanBytes(text); });
 }
 
 // The reference is our own time at 1 MiB, sixteen times over.
@@ -133,8 +132,7 @@ void AtSixteenMiB(benchmark::State& state) {
     malloc_trim(0);
     return result;
   };
-  Compare(
-      state, 3, [&] { return run(large); }, [&] { return run(small); }, 16);
+  Compare(state, 3, [&] { return run(large); }, [&] { return run(small); }, 16);
 }
 
 void Format16MiB(benchmark::State& state) { AtSixteenMiB<&BinaryValue::Format>(state); }

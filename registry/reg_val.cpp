@@ -181,6 +181,7 @@ void CRegVal::SetValue(const WCHAR** texts, DWORD count) {
 
 void CRegVal::SetValue(const CStringArray& texts) {
   std::vector<WideView> views;
+  views.reserve(static_cast<std::size_t>(texts.GetSize()));
   for (Index i = 0; i < texts.GetSize(); ++i) {
     views.emplace_back(texts[i].GetString(), texts[i].GetLength());
   }

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(RegValMemory, ValueOwnsOneHeapAndOneBlock) {
-  HeapWatch watch;
+  HeapWatch watch;  // NOLINT(misc-const-correctness): the intercepted calls count in it
   {
     CRegVal value(1);
     CRegVal other(ORVANE_TEXT("a"));

@@ -185,6 +185,7 @@ TEST_F(RegistryAccess, ThreadsMayRaceForTheFirstLoadOfTheDefaultName) {
   // Not a std::latch: MinGW's can miss its wake-up and leave a thread waiting for good.
   std::atomic<DWORD> arrived = 0;
   std::vector<std::jthread> threads;
+  threads.reserve(kThreads);
   for (DWORD i = 0; i < kThreads; ++i) {
     threads.emplace_back([&arrived, i, path = Path(std::to_string(i))] {
       ++arrived;

@@ -29,7 +29,7 @@ long FailEachAllocation(const std::function<bool()>& call) {
         return allowed;
       }
     } catch (const std::bad_alloc&) {
-      // As promised. Any other exception fails the test.
+      continue;  // as promised; any other exception fails the test
     }
   }
 }
