@@ -17,7 +17,7 @@
  *                         gives "<its name> is null", with nothing written.
  *   CryptoPP::Exception   a std::exception; each function names its own. All but verification
  *                         throw OS_RNG_Err if the system's random generator fails.
- *   std::bad_alloc        memory ran out, or less than 64 KB of it was free at the start.
+ *   std::bad_alloc        memory ran out, or no block of 64 KB was to be had at the start.
  *
  * Calls keep and share nothing, so any number of threads may make them at once.
  */

@@ -14,8 +14,9 @@
 // No header declares these.
 extern "C" BOOL WINAPI DllMainCRTStartup(HINSTANCE instance, DWORD reason, void* reserved);
 namespace __gnu_cxx {
-void __freeres() noexcept;  // frees the reserve for exceptions
-}
+// Frees the reserve for exceptions.
+void __freeres() noexcept;  // NOLINT(misc-use-internal-linkage): the runtime defines it
+}  // namespace __gnu_cxx
 
 namespace {
 

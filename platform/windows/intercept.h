@@ -3,6 +3,7 @@
 // replaced: the linker must also be given --wrap=__imp_<name>.
 #pragma once
 
+// NOLINTBEGIN(misc-use-anonymous-namespace): the body follows the macro, so none could close
 #define INTERCEPT(Result, name, parameters)                             \
   static Result Intercepted##name parameters;                           \
   extern "C" {                                                          \
@@ -10,5 +11,6 @@
   decltype(&Intercepted##name) __wrap___imp_##name = Intercepted##name; \
   }                                                                     \
   static Result Intercepted##name parameters
+// NOLINTEND(misc-use-anonymous-namespace)
 
 #define REAL(name) __real___imp_##name
