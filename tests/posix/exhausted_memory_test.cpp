@@ -53,7 +53,10 @@ TEST(ExhaustedMemory, ReachesTheHostAsBadAlloc) {
 }  // namespace
 
 // Crypto++ loses a few bytes when an encoder's constructor fails. Any other leak counts.
-extern "C" const char* __lsan_default_suppressions() { return "leak:ProxyFilter::ProxyFilter"; }
+// The sanitizer's library looks this function up, so it must not be hidden.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+  return "leak:ProxyFilter::ProxyFilter";
+}
 
 // Not inlined, or the compiler takes malloc and free for the wrong partners of new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size) {
