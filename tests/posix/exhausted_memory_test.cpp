@@ -59,8 +59,13 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 }
 
 // Not inlined, or the compiler takes malloc and free for the wrong partners of new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  void* block = g_untilFailure-- == 0 ? nullptr : std::malloc(size);
+// Both forms of new are replaced, since the same delete frees the blocks of either.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+  return g_untilFailure-- == 0 ? nullptr : std::malloc(size);
+}
+
+void* operator new(std::size_t size) {
+  void* block = operator new(size, std::nothrow);
   if (block == nullptr) {
     throw std::bad_alloc();
   }
