@@ -83,7 +83,8 @@ TEST(Loader, ReloadingLosesNoSlotNoHandleAndLittleMemory) {
   }
   EXPECT_EQ(NextSlot(), slot);
   EXPECT_LT(OpenHandles() - handles, kLoads);  // this program's locks make an event when contended
-  // A heap grows in steps, which so few loads do not even out. The reserve for exceptions is 73 KB.
+  // A heap may count small blocks by the batch, which so few loads do not even out. The bound still
+  // shows a lost reserve for exceptions, which is 73 KB.
   EXPECT_LE((HeapInUse() - heap) / kLoads, 48'000);
 }
 
